@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Движение тел developers
+# SPDX-License-Identifier: MIT
+#
+# End to end: the built program in a real X server, clicked by xdotool like a pupil would.
+# whole_test.sh <path to dvizhenie-tel>
+# Starts the program, checks its window, takes a whole simple test and checks the screen on the way.
+set -euo pipefail
+
+if [ -z "${DISPLAY_READY:-}" ]; then
+    export DISPLAY_READY=1
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+fi
+
+program=$1
+pictures=$(dirname "$program")/pictures
+work=$(mktemp -d)
+trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+
+fail() { echo "FAIL: $*"; exit 1; }
+
+"$program" >"$work/program.log" 2>&1 &
+pid=$!
+
+window=""
+for _ in $(seq 1 100); do
+    window=$(xdotool search --name "^Движение тел$" 2>/dev/null | head -n 1 || true)
+    [ -n "$window" ] && break
+    sleep 0.1
+done
+[ -n "$window" ] || fail "no window titled «Движение тел»"
+sleep 0.5
+
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$WIDTH" = 800 ] && [ "$HEIGHT" = 539 ] || fail "inner size ${WIDTH}x${HEIGHT}, not 800x539"
+left=$X
+top=$Y
+[ $((left - (1280 - 800) / 2)) -ge -2 ] && [ $((left - (1280 - 800) / 2)) -le 2 ] || fail "not centred across: x=$left"
+[ $((top - (1024 - 539) / 2)) -ge -2 ] && [ $((top - (1024 - 539) / 2)) -le 2 ] || fail "not centred down: y=$top"
+
+shot() { import -window root "$work/screen.png"; }
+pixel() { # x y, window coordinates
+    convert "$work/screen.png" -format "%[pixel:p{$((left + $1)),$((top + $2))}]" info:
+}
+expect_pixel() { # x y colour what
+    local seen
+    seen=$(pixel "$1" "$2")
+    [ "$seen" = "$3" ] || fail "$4: saw $seen at ($1,$2), expected $3"
+}
+# How far the picture area is from a picture as the window draws it: 297 x 297, stretched.
+picture_distance() {
+    # Blurred, so that the toolkit's scaling and ours need not agree pixel for pixel.
+    convert "$work/screen.png" -crop "295x295+$((left + 17))+$((top + 89))" +repage -blur 0x2 "$work/area.png"
+    convert "$pictures/$1.jpg" -resize '297x297!' -crop 295x295+1+1 +repage -blur 0x2 "$work/expected.png"
+    { compare -metric RMSE "$work/area.png" "$work/expected.png" null: 2>&1 || true; } | sed 's/.*(\(.*\))/\1/'
+}
+expect_picture() { # ImageN
+    local distance
+    distance=$(picture_distance "$1")
+    echo "picture area against $1: $distance"
+    awk -v d="$distance" 'BEGIN { exit !(d < 0.04) }' || fail "picture area does not show $1 (distance $distance)"
+}
+click() { # x y, window coordinates
+    xdotool mousemove --sync $((left + $1)) $((top + $2)) click 1
+    sleep 0.15
+}
+
+ok=(164 428) step=(236 428) grade=(92 428) simple=(68 44)
+answer_y=(188 268 348 412) # A, B, C, D
+answer_x=364
+
+shot
+expect_picture Image1
+expect_pixel 164 412 "srgb(213,214,223)" "«Ok» button"
+
+click "${ok[@]}"
+click "${simple[@]}"
+shot
+expect_picture Image2
+click "${step[@]}"
+shot
+expect_picture Image5
+
+# Simple level keys C A B D C D B A C B; answer the first eight right and the last two wrong.
+keys=(2 0 1 3 2 3 1 0 2 1)
+for question in $(seq 0 9); do
+    letter=${keys[$question]}
+    [ "$question" -ge 8 ] && letter=$(((letter + 1) % 4))
+    click "$answer_x" "${answer_y[$letter]}"
+    click "${step[@]}"
+done
+
+shot
+expect_picture Image39
+for cell in $(seq 0 9); do
+    colour="srgb(0,128,0)"
+    [ "$cell" -ge 8 ] && colour="srgb(192,0,0)"
+    expect_pixel $((40 + 72 * cell + 4)) 484 "$colour" "cell $((cell + 1))"
+done
+
+click "${grade[@]}"
+shot
+expect_picture Image36 # eight right of ten: grade 3
+expect_pixel 164 412 "srgb(213,214,223)" "«Ok» after grading"
+expect_pixel 60 492 "srgb(0,0,64)" "cells hidden after grading"
+
+echo "1 passed, 0 failed"
