@@ -97,6 +97,24 @@ void Form1::connectHandlers()
     connect(ui.Command1, &QAbstractButton::clicked, this, &Form1::OnGradeClick);
 }
 
+// Tab and Shift+Tab visit every live control in tab order, each option button included. The
+// toolkit makes an exclusive group a single tab stop (it drops the tab focus of the unselected
+// buttons), which would keep a pupil without a mouse from reaching the other levels and answers.
+bool Form1::focusNextPrevChild(bool next)
+{
+    QWidget *const start = focusWidget() ? focusWidget() : this;
+    QWidget *candidate = start;
+    do {
+        candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
+        if (candidate != this && candidate->focusPolicy() != Qt::NoFocus && candidate->isVisible()
+            && candidate->isEnabled()) {
+            candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    } while (candidate != start);
+    return false;
+}
+
 // Start-up: only "Ok" is live and only the title picture is shown.
 void Form1::OnFormLoad()
 {

@@ -37,6 +37,9 @@ public:
     // ImageN, for N from 1 to 39.
     PictureBox *picture(int number) const { return pictures_.at(static_cast<std::size_t>(number - 1)); }
 
+protected:
+    bool focusNextPrevChild(bool next) override;
+
 private:
     struct LevelCounters {
         int step = 0;
