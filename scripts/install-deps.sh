@@ -14,8 +14,6 @@ packages=(
     librsvg2-bin fontconfig fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 fonts-paratype
     # end-to-end test: a real X server, clicks and screenshots
     xvfb xauth xdotool x11-utils imagemagick
-    # sanitizer runs
-    libclang-rt-14-dev clang-14
 )
 
 missing=()

@@ -110,9 +110,14 @@ void PicturesTest::everyPictureIsABaselineJpegOfItsSize()
 void PicturesTest::picturesAreDecodedOnceAtTheSizeShown()
 {
     QuizDriver quiz;
+    // Run once more with QT_SCALE_FACTOR=2: the pictures are then decoded at twice the size.
+    const qreal ratio = quiz.window().devicePixelRatioF();
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+        QCOMPARE(ratio, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
     for (int number = 1; number <= Form1::pictureCount; ++number) {
         const QPixmap &picture = quiz.window().picture(number)->picture();
         QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(297, 297));
+        QCOMPARE(picture.size(), (QSizeF(297, 297) * ratio).toSize());
     }
 }
 
