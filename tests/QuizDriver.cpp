@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QDebug>
 #include <QLabel>
-#include <QPixmap>
 #include <QTest>
 
 QuizDriver::QuizDriver()
@@ -57,7 +56,7 @@ QColor QuizDriver::testPictureColour(int number)
 void QuizDriver::useTestPictures()
 {
     for (int number = 1; number <= Form1::pictureCount; ++number) {
-        QPixmap plain(297, 297);
+        QImage plain(297, 297, QImage::Format_RGB32);
         plain.fill(testPictureColour(number));
         window_->picture(number)->setPicture(plain);
     }

@@ -115,7 +115,7 @@ void PicturesTest::picturesAreDecodedOnceAtTheSizeShown()
     if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
         QCOMPARE(ratio, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
     for (int number = 1; number <= Form1::pictureCount; ++number) {
-        const QPixmap &picture = quiz.window().picture(number)->picture();
+        const QImage &picture = quiz.window().picture(number)->picture();
         QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(297, 297));
         QCOMPARE(picture.size(), (QSizeF(297, 297) * ratio).toSize());
     }

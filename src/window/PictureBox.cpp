@@ -21,12 +21,12 @@ void PictureBox::loadPicture(const QString &fileName)
     if (image.isNull())
         return;
     image.setDevicePixelRatio(ratio);
-    setPicture(QPixmap::fromImage(std::move(image)));
+    setPicture(image);
 }
 
-void PictureBox::setPicture(const QPixmap &picture)
+void PictureBox::setPicture(const QImage &picture)
 {
-    picture_ = picture;
+    picture_ = picture.convertToFormat(QImage::Format_RGB888);
     update();
 }
 
@@ -37,7 +37,7 @@ void PictureBox::paintEvent(QPaintEvent *)
     if (picture_.isNull())
         painter.fillRect(area, palette().window());
     else
-        painter.drawPixmap(area, picture_);
+        painter.drawImage(area, picture_);
     painter.setPen(Qt::black);
     painter.drawRect(area.adjusted(0, 0, -1, -1));
 }

@@ -2,11 +2,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QPixmap>
+#include <QImage>
 #include <QWidget>
 
 // A picture stretched to fill the control, inside a thin border. The picture is decoded once,
-// at the size it is drawn at, so showing it later costs nothing but the paint.
+// at the size it is drawn at, so showing it later costs nothing but the paint. It is kept in
+// 24-bit colour: all 39 stay in memory for the window's lifetime.
 class PictureBox : public QWidget {
     Q_OBJECT
 
@@ -16,12 +17,12 @@ public:
     // Decodes an image file (a resource) straight at this control's size in device pixels.
     // A file that cannot be read leaves the control empty.
     void loadPicture(const QString &fileName);
-    void setPicture(const QPixmap &picture);
-    const QPixmap &picture() const { return picture_; }
+    void setPicture(const QImage &picture);
+    const QImage &picture() const { return picture_; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QPixmap picture_;
+    QImage picture_;
 };
