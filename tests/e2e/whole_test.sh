@@ -104,4 +104,15 @@ expect_picture Image36 # eight right of ten: grade 3
 expect_pixel 164 412 "srgb(213,214,223)" "«Ok» after grading"
 expect_pixel 60 492 "srgb(0,0,64)" "cells hidden after grading"
 
+# Cut the program's X connection, which ends it through its normal exit path; a sanitizer
+# build then reports anything it found, leaks included, on the way out.
+xdotool windowkill "$window" 2>/dev/null || true
+for _ in $(seq 1 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+if grep -E "LeakSanitizer|AddressSanitizer|runtime error:" "$work/program.log"; then
+    fail "the sanitizers reported the above"
+fi
+
 echo "1 passed, 0 failed"
