@@ -12,7 +12,6 @@
 #include <QFontDatabase>
 #include <QIcon>
 #include <QScreen>
-#include <QStyle>
 
 namespace {
 
