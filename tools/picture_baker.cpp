@@ -35,7 +35,9 @@ int main(int argc, char *argv[])
         image = image.convertToFormat(QImage::Format_RGB888);
         writer.setFormat("jpeg");
         writer.setQuality(90);
-        writer.setOptimizedWrite(false);
+        // Huffman tables fitted to each picture: a few per cent less to decode at start-up,
+        // and still a baseline JPEG.
+        writer.setOptimizedWrite(true);
         writer.setProgressiveScanWrite(false);
     }
     if (!writer.write(image)) {
