@@ -42,10 +42,16 @@ shot() { import -window root "$work/screen.png"; }
 pixel() { # x y, window coordinates
     convert "$work/screen.png" -format "%[pixel:p{$((left + $1)),$((top + $2))}]" info:
 }
+# The program may still be repainting on a slow machine: look again for a few seconds.
 expect_pixel() { # x y colour what
     local seen
-    seen=$(pixel "$1" "$2")
-    [ "$seen" = "$3" ] || fail "$4: saw $seen at ($1,$2), expected $3"
+    for _ in $(seq 1 25); do
+        seen=$(pixel "$1" "$2")
+        [ "$seen" = "$3" ] && return 0
+        sleep 0.2
+        shot
+    done
+    fail "$4: saw $seen at ($1,$2), expected $3"
 }
 # How far the picture area is from a picture as the window draws it: 297 x 297, stretched.
 picture_distance() {
@@ -56,9 +62,16 @@ picture_distance() {
 }
 expect_picture() { # ImageN
     local distance
-    distance=$(picture_distance "$1")
-    echo "picture area against $1: $distance"
-    awk -v d="$distance" 'BEGIN { exit !(d < 0.04) }' || fail "picture area does not show $1 (distance $distance)"
+    for _ in $(seq 1 25); do
+        distance=$(picture_distance "$1")
+        if awk -v d="$distance" 'BEGIN { exit !(d < 0.04) }'; then
+            echo "picture area against $1: $distance"
+            return 0
+        fi
+        sleep 0.2
+        shot
+    done
+    fail "picture area does not show $1 (distance $distance)"
 }
 click() { # x y, window coordinates
     xdotool mousemove --sync $((left + $1)) $((top + $2)) click 1
