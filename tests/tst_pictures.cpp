@@ -79,6 +79,7 @@ private slots:
     void everyPictureIsABaselineJpegOfItsSize_data();
     void everyPictureIsABaselineJpegOfItsSize();
     void picturesAreDecodedOnceAtTheSizeShown();
+    void borderHidesNoneOfThePicture();
     void picturesDifferFromEachOther();
 };
 
@@ -114,11 +115,48 @@ void PicturesTest::picturesAreDecodedOnceAtTheSizeShown()
     const qreal ratio = quiz.window().devicePixelRatioF();
     if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
         QCOMPARE(ratio, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+    // Inside the one-pixel border of the 297 x 297 control.
     for (int number = 1; number <= Form1::pictureCount; ++number) {
         const QImage &picture = quiz.window().picture(number)->picture();
-        QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(297, 297));
-        QCOMPARE(picture.size(), (QSizeF(297, 297) * ratio).toSize());
+        QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(295, 295));
+        QCOMPARE(picture.size(), (QSizeF(295, 295) * ratio).toSize());
     }
+}
+
+// The border frames the picture: a bright one-pixel edge of the picture shows just inside the
+// black border line on all four sides.
+void PicturesTest::borderHidesNoneOfThePicture()
+{
+    QuizDriver quiz;
+    const QColor inner(0, 0, 96);
+    const QColor edge(255, 255, 0);
+    QImage test(295, 295, QImage::Format_RGB32);
+    test.fill(edge);
+    for (int y = 1; y < 294; ++y) {
+        for (int x = 1; x < 294; ++x)
+            test.setPixelColor(x, y, inner);
+    }
+    PictureBox *box = quiz.window().picture(1);
+    box->setPicture(test);
+
+    const QImage shot = quiz.window().grab().toImage();
+    const QPoint origin = box->mapTo(&quiz.window(), QPoint(0, 0));
+    const auto seen = [&](int x, int y) { return shot.pixelColor(origin + QPoint(x, y)); };
+    for (int along : { 1, 148, 295 }) {
+        // left, right, top, bottom: the border line, then the picture's edge, then its inside
+        QCOMPARE(seen(0, along), QColor(Qt::black));
+        QCOMPARE(seen(296, along), QColor(Qt::black));
+        QCOMPARE(seen(along, 0), QColor(Qt::black));
+        QCOMPARE(seen(along, 296), QColor(Qt::black));
+        QCOMPARE(seen(1, along), edge);
+        QCOMPARE(seen(295, along), edge);
+        QCOMPARE(seen(along, 1), edge);
+        QCOMPARE(seen(along, 295), edge);
+    }
+    QCOMPARE(seen(2, 148), inner);
+    QCOMPARE(seen(294, 148), inner);
+    QCOMPARE(seen(148, 2), inner);
+    QCOMPARE(seen(148, 294), inner);
 }
 
 // Pictures as the pupil sees them, 297 x 297: any two differ clearly somewhere, and the grade

@@ -16,7 +16,7 @@ void PictureBox::loadPicture(const QString &fileName)
 {
     QImageReader reader(fileName);
     const qreal ratio = devicePixelRatioF();
-    reader.setScaledSize(size() * ratio);
+    reader.setScaledSize(pictureArea().size() * ratio);
     QImage image = reader.read();
     if (image.isNull())
         return;
@@ -30,14 +30,18 @@ void PictureBox::setPicture(const QImage &picture)
     update();
 }
 
+QRect PictureBox::pictureArea() const
+{
+    return rect().adjusted(borderWidth, borderWidth, -borderWidth, -borderWidth);
+}
+
 void PictureBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const QRect area = rect();
     if (picture_.isNull())
-        painter.fillRect(area, palette().window());
+        painter.fillRect(pictureArea(), palette().window());
     else
-        painter.drawImage(area, picture_);
+        painter.drawImage(pictureArea(), picture_);
     painter.setPen(Qt::black);
-    painter.drawRect(area.adjusted(0, 0, -1, -1));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }

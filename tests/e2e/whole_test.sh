@@ -53,11 +53,12 @@ expect_pixel() { # x y colour what
     done
     fail "$4: saw $seen at ($1,$2), expected $3"
 }
-# How far the picture area is from a picture as the window draws it: 297 x 297, stretched.
+# How far the picture area is from a picture as the window draws it: stretched to 295 x 295
+# inside the control's one-pixel border.
 picture_distance() {
     # Blurred, so that the toolkit's scaling and ours need not agree pixel for pixel.
     convert "$work/screen.png" -crop "295x295+$((left + 17))+$((top + 89))" +repage -blur 0x2 "$work/area.png"
-    convert "$pictures/$1.jpg" -resize '297x297!' -crop 295x295+1+1 +repage -blur 0x2 "$work/expected.png"
+    convert "$pictures/$1.jpg" -resize '295x295!' -blur 0x2 "$work/expected.png"
     { compare -metric RMSE "$work/area.png" "$work/expected.png" null: 2>&1 || true; } | sed 's/.*(\(.*\))/\1/'
 }
 expect_picture() { # ImageN
