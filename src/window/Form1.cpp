@@ -4,6 +4,7 @@
 
 #include "AnswerKey.h"
 #include "Colours.h"
+#include "EngravedCaptionStyle.h"
 #include "GradeScale.h"
 #include "PictureBox.h"
 
@@ -55,6 +56,9 @@ void Form1::buildWindow()
     ui.setupUi(this);
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(readStyleSheet());
+    auto *captions = new EngravedCaptionStyle(this);
+    for (QPushButton *button : findChildren<QPushButton *>())
+        button->setStyle(captions);
     setWindowIcon(QIcon(QStringLiteral(":/assets/icon/dvizhenie-tel.xpm")));
     // A fixed window: it can be moved, minimised and closed, not resized or maximised.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
