@@ -4,9 +4,9 @@
 
 #include <QProxyStyle>
 
-// Draws a disabled button's caption engraved: in its disabled colour, over a one-pixel white
-// highlight below and to the right. A flat grey caption all but vanishes on the red and green
-// buttons; engraved, it still reads as disabled and stays legible.
+// Draws a disabled button's caption engraved, the classic look of a control that is switched
+// off: in its disabled colour, over a one-pixel white highlight below and to the right. The
+// disabled colours themselves (Form1.qss) are chosen to stay legible on each button's colour.
 class EngravedCaptionStyle : public QProxyStyle {
     Q_OBJECT
 
