@@ -123,40 +123,52 @@ void PicturesTest::picturesAreDecodedOnceAtTheSizeShown()
     }
 }
 
-// The border frames the picture: a bright one-pixel edge of the picture shows just inside the
-// black border line on all four sides.
+// The border frames the picture: one pixel of black line on every side, at any scale factor, and
+// a bright one-device-pixel edge of the picture just inside it, hidden nowhere.
 void PicturesTest::borderHidesNoneOfThePicture()
 {
     QuizDriver quiz;
+    PictureBox *box = quiz.window().picture(1);
+    // Run at scale 1 and once more with QT_SCALE_FACTOR=2.
+    const int ratio = qRound(box->devicePixelRatioF());
+    QCOMPARE(box->devicePixelRatioF(), qreal(ratio));
+    const int side = box->width() * ratio; // the control, in device pixels
+    const int border = ratio;
+    const int inside = side - 2 * border;
+
     const QColor inner(0, 0, 96);
     const QColor edge(255, 255, 0);
-    QImage test(295, 295, QImage::Format_RGB32);
+    QImage test(inside, inside, QImage::Format_RGB32);
     test.fill(edge);
-    for (int y = 1; y < 294; ++y) {
-        for (int x = 1; x < 294; ++x)
+    for (int y = 1; y < inside - 1; ++y) {
+        for (int x = 1; x < inside - 1; ++x)
             test.setPixelColor(x, y, inner);
     }
-    PictureBox *box = quiz.window().picture(1);
+    test.setDevicePixelRatio(ratio);
     box->setPicture(test);
 
     const QImage shot = quiz.window().grab().toImage();
-    const QPoint origin = box->mapTo(&quiz.window(), QPoint(0, 0));
+    QCOMPARE(shot.devicePixelRatio(), qreal(ratio));
+    const QPoint origin = box->mapTo(&quiz.window(), QPoint(0, 0)) * ratio;
     const auto seen = [&](int x, int y) { return shot.pixelColor(origin + QPoint(x, y)); };
-    for (int along : { 1, 148, 295 }) {
+    const int last = side - 1;
+    for (int along : { border, side / 2, last - border }) {
         // left, right, top, bottom: the border line, then the picture's edge, then its inside
-        QCOMPARE(seen(0, along), QColor(Qt::black));
-        QCOMPARE(seen(296, along), QColor(Qt::black));
-        QCOMPARE(seen(along, 0), QColor(Qt::black));
-        QCOMPARE(seen(along, 296), QColor(Qt::black));
-        QCOMPARE(seen(1, along), edge);
-        QCOMPARE(seen(295, along), edge);
-        QCOMPARE(seen(along, 1), edge);
-        QCOMPARE(seen(along, 295), edge);
+        for (int depth = 0; depth < border; ++depth) {
+            QCOMPARE(seen(depth, along), QColor(Qt::black));
+            QCOMPARE(seen(last - depth, along), QColor(Qt::black));
+            QCOMPARE(seen(along, depth), QColor(Qt::black));
+            QCOMPARE(seen(along, last - depth), QColor(Qt::black));
+        }
+        QCOMPARE(seen(border, along), edge);
+        QCOMPARE(seen(last - border, along), edge);
+        QCOMPARE(seen(along, border), edge);
+        QCOMPARE(seen(along, last - border), edge);
     }
-    QCOMPARE(seen(2, 148), inner);
-    QCOMPARE(seen(294, 148), inner);
-    QCOMPARE(seen(148, 2), inner);
-    QCOMPARE(seen(148, 294), inner);
+    QCOMPARE(seen(border + 1, side / 2), inner);
+    QCOMPARE(seen(last - border - 1, side / 2), inner);
+    QCOMPARE(seen(side / 2, border + 1), inner);
+    QCOMPARE(seen(side / 2, last - border - 1), inner);
 }
 
 // Pictures as the pupil sees them, 297 x 297: any two differ clearly somewhere, and the grade

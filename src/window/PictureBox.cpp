@@ -37,11 +37,14 @@ QRect PictureBox::pictureArea() const
 
 void PictureBox::paintEvent(QPaintEvent *)
 {
+    // The border is what the picture leaves uncovered of a black square. A stroked rectangle
+    // would straddle the control's edge and, at a scale factor of 2, spread over the picture's
+    // last row and column; filling keeps it one pixel wide at any scale, with no seam between
+    // border and picture.
     QPainter painter(this);
+    painter.fillRect(rect(), Qt::black);
     if (picture_.isNull())
         painter.fillRect(pictureArea(), palette().window());
     else
         painter.drawImage(pictureArea(), picture_);
-    painter.setPen(Qt::black);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
