@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Движение тел developers
 // SPDX-License-Identifier: MIT
 //
-// Disabled buttons still read: their captions, as grabbed from the screen, keep at least 3:1
-// contrast with the button's colour, and look unlike an enabled caption.
+// Disabled buttons look switched off and still read, as grabbed from the screen. The option
+// buttons' captions keep at least 3:1 contrast with their light face. The push buttons' captions
+// are engraved: a neutral mid-grey that stands out less than a live black caption on the same
+// face, over a white highlight.
 #include "QuizDriver.h"
 
 #include <QAbstractButton>
@@ -49,6 +51,7 @@ void reach(QuizDriver &quiz, Moment moment)
 struct Face {
     QColor back;
     QColor caption;
+    int highlightPixels = 0; // white or nearly, as an engraved caption's highlight is
 };
 
 Face faceOf(QuizDriver &quiz, const QString &name)
@@ -62,6 +65,11 @@ Face faceOf(QuizDriver &quiz, const QString &name)
         for (int x = 0; x < shot.width(); ++x)
             ++counts[shot.pixel(x, y)];
     }
+    Face face;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (qMin(qRed(it.key()), qMin(qGreen(it.key()), qBlue(it.key()))) >= 170)
+            face.highlightPixels += it.value();
+    }
     const auto commonest = [&](auto accept) {
         QRgb best = 0;
         int most = 0;
@@ -73,7 +81,6 @@ Face faceOf(QuizDriver &quiz, const QString &name)
         }
         return QColor(best);
     };
-    Face face;
     face.back = commonest([](QRgb) { return true; });
     const QRgb back = face.back.rgb();
     face.caption = commonest([back](QRgb p) {
@@ -91,47 +98,75 @@ class DisabledCaptionsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void disabledCaptionsStayLegible_data();
-    void disabledCaptionsStayLegible();
+    void optionCaptionsStayLegible_data();
+    void optionCaptionsStayLegible();
+    void pushButtonCaptionsLookGreyed_data();
+    void pushButtonCaptionsLookGreyed();
 };
 
-void DisabledCaptionsTest::disabledCaptionsStayLegible_data()
+void DisabledCaptionsTest::optionCaptionsStayLegible_data()
+{
+    QTest::addColumn<Moment>("moment");
+    QTest::addColumn<QString>("name");
+    QTest::addRow("level option at start-up") << Moment::StartUp << "Option2";
+    QTest::addRow("answer option at start-up") << Moment::StartUp << "Option5";
+    QTest::addRow("level option at the end of a level") << Moment::LevelFinished << "Option3";
+}
+
+void DisabledCaptionsTest::optionCaptionsStayLegible()
+{
+    QFETCH(Moment, moment);
+    QFETCH(QString, name);
+    QuizDriver quiz;
+    reach(quiz, moment);
+    QVERIFY(!quiz.control(name)->isEnabled());
+
+    const Face face = faceOf(quiz, name);
+    QCOMPARE(face.back, QColor(213, 214, 223));
+    QVERIFY2(contrast(face.caption, face.back) >= 3.0,
+        qPrintable(QStringLiteral("caption %1 on %2: %3:1")
+                       .arg(face.caption.name(), face.back.name())
+                       .arg(contrast(face.caption, face.back), 0, 'f', 2)));
+    // Still plainly disabled: nothing like the navy caption of an enabled option.
+    QVERIFY2(contrast(face.caption, QColor(0, 0, 128)) >= 2.0, qPrintable(face.caption.name()));
+}
+
+void DisabledCaptionsTest::pushButtonCaptionsLookGreyed_data()
 {
     QTest::addColumn<Moment>("moment");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QColor>("back");
-    QTest::addColumn<QColor>("enabledCaption");
     const QColor red(192, 0, 0);
     const QColor green(0, 128, 0);
-    const QColor grey(213, 214, 223);
-    const QColor black(0, 0, 0);
-    const QColor navy(0, 0, 128);
-    QTest::addRow("level option at start-up") << Moment::StartUp << "Option2" << grey << navy;
-    QTest::addRow("answer option at start-up") << Moment::StartUp << "Option5" << grey << navy;
-    QTest::addRow("оценка after Ok") << Moment::ChoiceOfLevel << "Command1" << red << black;
-    QTest::addRow("начать after Ok") << Moment::ChoiceOfLevel << "Command2" << green << black;
-    QTest::addRow("ввод at the end of a level") << Moment::LevelFinished << "Command2" << green << black;
-    QTest::addRow("level option at the end of a level") << Moment::LevelFinished << "Option3" << grey << navy;
+    QTest::addRow("оценка after Ok") << Moment::ChoiceOfLevel << "Command1" << red;
+    QTest::addRow("начать after Ok") << Moment::ChoiceOfLevel << "Command2" << green;
+    QTest::addRow("ввод at the end of a level") << Moment::LevelFinished << "Command2" << green;
 }
 
-void DisabledCaptionsTest::disabledCaptionsStayLegible()
+void DisabledCaptionsTest::pushButtonCaptionsLookGreyed()
 {
     QFETCH(Moment, moment);
     QFETCH(QString, name);
     QFETCH(QColor, back);
-    QFETCH(QColor, enabledCaption);
     QuizDriver quiz;
     reach(quiz, moment);
     QVERIFY(!quiz.control(name)->isEnabled());
 
     const Face face = faceOf(quiz, name);
     QCOMPARE(face.back, back);
-    QVERIFY2(contrast(face.caption, face.back) >= 3.0,
-        qPrintable(QStringLiteral("caption %1 on %2: %3:1")
-                       .arg(face.caption.name(), face.back.name())
-                       .arg(contrast(face.caption, face.back), 0, 'f', 2)));
-    // Still plainly disabled: nothing like the caption of an enabled button.
-    QVERIFY2(contrast(face.caption, enabledCaption) >= 2.0, qPrintable(face.caption.name()));
+    const QColor body = face.caption;
+    const int spread = qMax(body.red(), qMax(body.green(), body.blue()))
+        - qMin(body.red(), qMin(body.green(), body.blue()));
+    QVERIFY2(spread <= 10 && body.value() >= 96 && body.value() <= 160,
+        qPrintable(QStringLiteral("caption body %1 is no neutral mid-grey").arg(body.name())));
+    // Weaker than a live caption: a dead button must never look the more pressable one.
+    QVERIFY2(contrast(body, back) < contrast(Qt::black, back),
+        qPrintable(QStringLiteral("caption %1 on %2: %3:1, a live black caption %4:1")
+                       .arg(body.name(), back.name())
+                       .arg(contrast(body, back), 0, 'f', 2)
+                       .arg(contrast(Qt::black, back), 0, 'f', 2)));
+    QVERIFY2(face.highlightPixels >= 40,
+        qPrintable(QStringLiteral("%1 white highlight pixels").arg(face.highlightPixels)));
 }
 
 QTEST_MAIN(DisabledCaptionsTest)

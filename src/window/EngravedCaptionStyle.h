@@ -5,8 +5,8 @@
 #include <QProxyStyle>
 
 // Draws a disabled button's caption engraved, the classic look of a control that is switched
-// off: in its disabled colour, over a one-pixel white highlight below and to the right. The
-// disabled colours themselves (Form1.qss) are chosen to stay legible on each button's colour.
+// off: in its disabled grey (Form1.qss), over a one-pixel white highlight below and to the
+// right. The grey says the button is off; the highlight keeps the letters readable on any face.
 class EngravedCaptionStyle : public QProxyStyle {
     Q_OBJECT
 
