@@ -43,6 +43,11 @@ void QuizDriver::click(const QString &name)
     QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, {}, where);
 }
 
+void QuizDriver::doubleClickAt(QPoint where)
+{
+    QTest::mouseDClick(window_->windowHandle(), Qt::LeftButton, {}, where);
+}
+
 void QuizDriver::chooseLevel(QuizLevel level) { click(levelOptionName(level)); }
 
 void QuizDriver::chooseAnswer(AnswerLetter letter) { click(answerOptionName(letter)); }
@@ -105,7 +110,7 @@ QString QuizDriver::snapshot() const
     return state;
 }
 
-void QuizDriver::takeWholeTest(QuizLevel level, int right)
+void QuizDriver::answerWholeLevel(QuizLevel level, int right)
 {
     pressOk();
     chooseLevel(level);
@@ -116,6 +121,11 @@ void QuizDriver::takeWholeTest(QuizLevel level, int right)
         chooseAnswer(question <= right ? key : wrong);
         pressStep();
     }
+}
+
+void QuizDriver::takeWholeTest(QuizLevel level, int right)
+{
+    answerWholeLevel(level, right);
     pressGrade();
 }
 

@@ -35,6 +35,9 @@ public:
 
     // A click at the middle of the named control, delivered through the window as a real click.
     void click(const QString &name);
+    // Two clicks in quick succession at one place of the window, which the toolkit takes for a
+    // double-click: the second lands on whatever lies there after the first.
+    void doubleClickAt(QPoint where);
     void pressOk() { click(QStringLiteral("Command3")); }
     void pressStep() { click(QStringLiteral("Command2")); }
     void pressGrade() { click(QStringLiteral("Command1")); }
@@ -53,7 +56,9 @@ public:
     // selection and style, and the six counters; for telling whether a click changed anything.
     QString snapshot() const;
 
-    // The answers that give exactly `right` right answers in a level, and a whole test with them.
+    // Ok, the level and its ten questions answered so that exactly `right` are right, up to the
+    // end of the level; and a whole test with them, graded.
+    void answerWholeLevel(QuizLevel level, int right);
     void takeWholeTest(QuizLevel level, int right);
 
 private:

@@ -49,6 +49,8 @@ private slots:
     void gradingClearsTheWindowForTheNextTest();
     void okAfterGradingAndRetakingTheSameLevel();
     void selectionLeftFromTheLastTestCountsForQuestionOne();
+    void doubleClickOnTheGradeButtonKeepsTheGrade();
+    void doubleClickOnOkOrTheStepButton();
 };
 
 void QuizTest::okLeadsToTheChoiceOfLevel()
@@ -345,6 +347,50 @@ void QuizTest::selectionLeftFromTheLastTestCountsForQuestionOne()
     // Hard question 1 has the key C, which is still selected.
     QCOMPARE(quiz.cellColour(1), right);
     QCOMPARE(quiz.window().score(QuizLevel::Hard), 1);
+}
+
+// "Ok" lies over the right part of "оценка". A double-click there grades the test with its
+// first click; the second lands on the "Ok" just shown and must not take the grade away unseen.
+void QuizTest::doubleClickOnTheGradeButtonKeepsTheGrade()
+{
+    QuizDriver quiz;
+    quiz.useTestPictures();
+    quiz.answerWholeLevel(QuizLevel::Hard, 9);
+    const QRect grade(quiz.control("Command1")->geometry());
+    const QRect ok(quiz.control("Command3")->geometry());
+    const QRect overlap = grade.intersected(ok);
+    QVERIFY(!overlap.isEmpty());
+
+    quiz.doubleClickAt(overlap.center());
+    QCOMPARE(quiz.seenPicture(), 38);
+    QVERIFY(quiz.isShown("Command3"));
+    QVERIFY(quiz.isEnabled("Command3"));
+    QVERIFY(!quiz.isShown("Command1"));
+    QVERIFY(!quiz.isEnabled("Frame1"));
+    QCOMPARE(quiz.window().score(QuizLevel::Hard), 9);
+
+    // One click on "Ok" then returns to the choice of level.
+    quiz.pressOk();
+    QCOMPARE(quiz.seenPicture(), 1);
+    QVERIFY(!quiz.isShown("Command3"));
+    QVERIFY(quiz.isEnabled("Frame1"));
+    QVERIFY(quiz.isEnabled("Option1"));
+    QCOMPARE(quiz.window().score(QuizLevel::Hard), 0);
+}
+
+// Elsewhere a double-click is two clicks as before: on "Ok" its first click leads to the choice
+// of level, and on the step button each click is one press.
+void QuizTest::doubleClickOnOkOrTheStepButton()
+{
+    QuizDriver quiz;
+    quiz.doubleClickAt(quiz.control("Command3")->geometry().center());
+    QVERIFY(!quiz.isShown("Command3"));
+    QVERIFY(quiz.isEnabled("Option1"));
+
+    quiz.chooseLevel(QuizLevel::Medium);
+    quiz.doubleClickAt(quiz.control("Command2")->geometry().center());
+    QCOMPARE(quiz.window().step(QuizLevel::Medium), 2);
+    QCOMPARE(quiz.label("Label1")->text(), QuestionBank::card(QuizLevel::Medium, 2).question.toString());
 }
 
 QTEST_MAIN(QuizTest)

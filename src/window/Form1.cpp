@@ -9,6 +9,7 @@
 #include "PictureBox.h"
 
 #include <QColor>
+#include <QEvent>
 #include <QFile>
 #include <QFontDatabase>
 #include <QIcon>
@@ -98,6 +99,18 @@ void Form1::connectHandlers()
     connect(ui.Option3, &QAbstractButton::clicked, this, &Form1::OnHardLevelClick);
     connect(ui.Command2, &QAbstractButton::clicked, this, &Form1::OnStepClick);
     connect(ui.Command1, &QAbstractButton::clicked, this, &Form1::OnGradeClick);
+    ui.Command3->installEventFilter(this);
+}
+
+// "Ok" lies over the right part of "оценка": a pupil who double-clicks "оценка" there grades the
+// test with the first click, and the second would land on the "Ok" that grading has just shown,
+// throwing the grade away unseen. So "Ok" takes no second click of a double-click; the first
+// click of one aimed at "Ok" itself still presses it.
+bool Form1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui.Command3 && event->type() == QEvent::MouseButtonDblClick)
+        return true;
+    return QWidget::eventFilter(watched, event);
 }
 
 // Tab and Shift+Tab visit every live control in tab order, each option button included. The

@@ -78,8 +78,13 @@ click() { # x y, window coordinates
     xdotool mousemove --sync $((left + $1)) $((top + $2)) click 1
     sleep 0.15
 }
+double_click() { # x y, window coordinates
+    xdotool mousemove --sync $((left + $1)) $((top + $2)) click --repeat 2 --delay 80 1
+    sleep 0.15
+}
 
-ok=(164 428) step=(236 428) grade=(92 428) simple=(68 44)
+ok=(164 428) step=(236 428) simple=(68 44)
+grade_under_ok=(128 428) # where «Ok» lies over «оценка»
 answer_y=(188 268 348 412) # A, B, C, D
 answer_x=364
 
@@ -112,11 +117,17 @@ for cell in $(seq 0 9); do
     expect_pixel $((40 + 72 * cell + 4)) 484 "$colour" "cell $((cell + 1))"
 done
 
-click "${grade[@]}"
+# A hasty double-click on «оценка» where «Ok» lies over it: the grade stays on screen.
+double_click "${grade_under_ok[@]}"
 shot
 expect_picture Image36 # eight right of ten: grade 3
 expect_pixel 164 412 "srgb(213,214,223)" "«Ok» after grading"
 expect_pixel 60 492 "srgb(0,0,64)" "cells hidden after grading"
+
+sleep 0.6 # clear of the double-click interval
+click "${ok[@]}"
+shot
+expect_picture Image1
 
 # Cut the program's X connection, which ends it through its normal exit path; a sanitizer
 # build then reports anything it found, leaks included, on the way out.
