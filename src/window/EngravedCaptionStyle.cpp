@@ -20,8 +20,11 @@ void EngravedCaptionStyle::drawItemText(QPainter *painter, const QRect &rect, in
     }
     painter->save();
     const QPen caption = textRole == QPalette::NoRole ? painter->pen() : QPen(palette.color(textRole));
+    // One device pixel at any scale factor: a highlight that grew with the scale would make the
+    // dead caption look bolder than a live one.
+    const qreal pixel = 1.0 / painter->device()->devicePixelRatioF();
     painter->setPen(Qt::white);
-    painter->drawText(rect.translated(1, 1), flags, text);
+    painter->drawText(QRectF(rect).translated(pixel, pixel), flags, text);
     painter->setPen(caption);
     painter->drawText(rect, flags, text);
     painter->restore();
