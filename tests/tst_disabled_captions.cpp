@@ -52,6 +52,7 @@ struct Face {
     QColor back;
     QColor caption;
     int highlightPixels = 0; // white or nearly, as an engraved caption's highlight is
+    int captionPixels = 0; // of the caption's own colour
 };
 
 Face faceOf(QuizDriver &quiz, const QString &name)
@@ -59,7 +60,9 @@ Face faceOf(QuizDriver &quiz, const QString &name)
     const QWidget *button = quiz.control(name);
     const QRect inside
         = QRect(button->mapTo(&quiz.window(), QPoint(0, 0)), button->size()).adjusted(4, 4, -4, -4);
-    const QImage shot = quiz.window().grab().toImage().copy(inside);
+    const QImage grab = quiz.window().grab().toImage();
+    const qreal ratio = grab.devicePixelRatio();
+    const QImage shot = grab.copy(QRectF(inside.topLeft() * ratio, inside.size() * ratio).toRect());
     QHash<QRgb, int> counts;
     for (int y = 0; y < shot.height(); ++y) {
         for (int x = 0; x < shot.width(); ++x)
@@ -87,6 +90,7 @@ Face faceOf(QuizDriver &quiz, const QString &name)
         return qAbs(qRed(p) - qRed(back)) + qAbs(qGreen(p) - qGreen(back)) + qAbs(qBlue(p) - qBlue(back))
             > 90;
     });
+    face.captionPixels = counts.value(face.caption.rgb());
     return face;
 }
 
@@ -167,6 +171,14 @@ void DisabledCaptionsTest::pushButtonCaptionsLookGreyed()
                        .arg(contrast(Qt::black, back), 0, 'f', 2)));
     QVERIFY2(face.highlightPixels >= 40,
         qPrintable(QStringLiteral("%1 white highlight pixels").arg(face.highlightPixels)));
+    // The highlight is one device pixel wide at any scale factor, so at scale 2 it shows about
+    // half as much beside the grey as at scale 1, and never makes the caption look bold.
+    const qreal ratio = quiz.window().devicePixelRatioF();
+    QVERIFY2(face.highlightPixels <= 0.9 * face.captionPixels / ratio,
+        qPrintable(QStringLiteral("%1 highlight pixels against %2 of grey at scale %3")
+                       .arg(face.highlightPixels)
+                       .arg(face.captionPixels)
+                       .arg(ratio)));
 }
 
 QTEST_MAIN(DisabledCaptionsTest)
