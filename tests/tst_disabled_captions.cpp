@@ -49,14 +49,19 @@ void reach(QuizDriver &quiz, Moment moment)
 // The button's face as the pupil sees it, inside its bevel: the commonest colour is the button's
 // own, the commonest of those clearly apart from it is the caption's.
 struct Face {
+    bool enabled = false; // the button's own setting at that moment
+    qreal ratio = 1; // device pixels to a pixel of the window
     QColor back;
     QColor caption;
     int highlightPixels = 0; // white or nearly, as an engraved caption's highlight is
     int captionPixels = 0; // of the caption's own colour
 };
 
-Face faceOf(QuizDriver &quiz, const QString &name)
+// A fresh window taken to the moment, and the named button's face grabbed there.
+Face faceAt(Moment moment, const QString &name)
 {
+    QuizDriver quiz;
+    reach(quiz, moment);
     const QWidget *button = quiz.control(name);
     const QRect inside
         = QRect(button->mapTo(&quiz.window(), QPoint(0, 0)), button->size()).adjusted(4, 4, -4, -4);
@@ -69,6 +74,8 @@ Face faceOf(QuizDriver &quiz, const QString &name)
             ++counts[shot.pixel(x, y)];
     }
     Face face;
+    face.enabled = button->isEnabled();
+    face.ratio = ratio;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
         if (qMin(qRed(it.key()), qMin(qGreen(it.key()), qBlue(it.key()))) >= 170)
             face.highlightPixels += it.value();
@@ -121,11 +128,8 @@ void DisabledCaptionsTest::optionCaptionsStayLegible()
 {
     QFETCH(Moment, moment);
     QFETCH(QString, name);
-    QuizDriver quiz;
-    reach(quiz, moment);
-    QVERIFY(!quiz.control(name)->isEnabled());
-
-    const Face face = faceOf(quiz, name);
+    const Face face = faceAt(moment, name);
+    QVERIFY(!face.enabled);
     QCOMPARE(face.back, QColor(213, 214, 223));
     QVERIFY2(contrast(face.caption, face.back) >= 3.0,
         qPrintable(QStringLiteral("caption %1 on %2: %3:1")
@@ -152,11 +156,8 @@ void DisabledCaptionsTest::pushButtonCaptionsLookGreyed()
     QFETCH(Moment, moment);
     QFETCH(QString, name);
     QFETCH(QColor, back);
-    QuizDriver quiz;
-    reach(quiz, moment);
-    QVERIFY(!quiz.control(name)->isEnabled());
-
-    const Face face = faceOf(quiz, name);
+    const Face face = faceAt(moment, name);
+    QVERIFY(!face.enabled);
     QCOMPARE(face.back, back);
     const QColor body = face.caption;
     const int spread = qMax(body.red(), qMax(body.green(), body.blue()))
@@ -173,12 +174,11 @@ void DisabledCaptionsTest::pushButtonCaptionsLookGreyed()
         qPrintable(QStringLiteral("%1 white highlight pixels").arg(face.highlightPixels)));
     // The highlight is one device pixel wide at any scale factor, so at scale 2 it shows about
     // half as much beside the grey as at scale 1, and never makes the caption look bold.
-    const qreal ratio = quiz.window().devicePixelRatioF();
-    QVERIFY2(face.highlightPixels <= 0.9 * face.captionPixels / ratio,
+    QVERIFY2(face.highlightPixels <= 0.9 * face.captionPixels / face.ratio,
         qPrintable(QStringLiteral("%1 highlight pixels against %2 of grey at scale %3")
                        .arg(face.highlightPixels)
                        .arg(face.captionPixels)
-                       .arg(ratio)));
+                       .arg(face.ratio)));
 }
 
 QTEST_MAIN(DisabledCaptionsTest)
