@@ -7,28 +7,68 @@
 # Starts the program, checks its window, takes a whole simple test and checks the screen on the way.
 set -euo pipefail
 
-if [ -z "${DISPLAY_READY:-}" ]; then
-    export DISPLAY_READY=1
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
-fi
-
 program=$1
 pictures=$(dirname "$program")/pictures
 work=$(mktemp -d)
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+pid="" xvfb=""
+trap 'kill $pid $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
 
-fail() { echo "FAIL: $*"; exit 1; }
+fail() {
+    echo "FAIL: $*"
+    echo "--- program log"; cat "$work/program.log" 2>/dev/null || true
+    echo "--- X server log"; cat "$work/xvfb.log" 2>/dev/null || true
+    exit 1
+}
+
+# A private X server on the first display that is free here. A cookie keeps other clients out,
+# and makes a connection that reaches some other X server (one that holds the same display
+# number elsewhere on this machine) fail at once, so that display is skipped too.
+export XAUTHORITY=$work/Xauthority
+cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+start_x_server() { # display number; succeeds once the server takes our connections
+    : >"$work/display"
+    xauth add ":$1" . "$cookie"
+    Xvfb ":$1" -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 -auth "$XAUTHORITY" \
+        3>"$work/display" >>"$work/xvfb.log" 2>&1 &
+    xvfb=$!
+    for _ in $(seq 1 100); do # it writes the number once it listens
+        [ -s "$work/display" ] && break
+        kill -0 "$xvfb" 2>/dev/null || break
+        sleep 0.1
+    done
+    if [ -s "$work/display" ] && DISPLAY=":$1" xdpyinfo >/dev/null 2>&1; then
+        export DISPLAY=":$1"
+        return 0
+    fi
+    kill "$xvfb" 2>/dev/null || true
+    wait "$xvfb" 2>/dev/null || true
+    xvfb=""
+    return 1
+}
+for display in $(seq 99 140); do
+    [ -e "/tmp/.X$display-lock" ] && continue
+    start_x_server "$display" && break
+done
+[ -n "$xvfb" ] || fail "no X server could be started"
 
 "$program" >"$work/program.log" 2>&1 &
 pid=$!
 
+# Found by the program's process and its title compared byte for byte, so that no locale
+# settings can get in the way.
+title="Движение тел"
 window=""
 for _ in $(seq 1 100); do
-    window=$(xdotool search --name "^Движение тел$" 2>/dev/null | head -n 1 || true)
-    [ -n "$window" ] && break
+    kill -0 "$pid" 2>/dev/null || fail "the program ended before showing its window"
+    for candidate in $(xdotool search --pid "$pid" 2>/dev/null || true); do
+        if [ "$(xdotool getwindowname "$candidate" 2>/dev/null || true)" = "$title" ]; then
+            window=$candidate
+            break 2
+        fi
+    done
     sleep 0.1
 done
-[ -n "$window" ] || fail "no window titled «Движение тел»"
+[ -n "$window" ] || fail "no window titled «$title»"
 sleep 0.5
 
 eval "$(xdotool getwindowgeometry --shell "$window")"
