@@ -51,7 +51,13 @@ for display in $(seq 99 140); do
 done
 [ -n "$xvfb" ] || fail "no X server could be started"
 
-"$program" >"$work/program.log" 2>&1 &
+# The program on this X server as it starts on a classroom machine: whatever Qt settings the
+# caller's environment holds (another platform, a scale factor) are left behind.
+unset_qt=()
+for name in $(compgen -e); do
+    case $name in QT_* | QML_* | QSG_* | WAYLAND_DISPLAY) unset_qt+=(-u "$name") ;; esac
+done
+env "${unset_qt[@]}" QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &
 pid=$!
 
 # Found by the program's process and its title compared byte for byte, so that no locale
